@@ -34,8 +34,18 @@ sh scripts/check-reproducible.sh
 
 cmake --preset fuzz
 cmake --build --preset fuzz
-rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus
-build/fuzz/tests/decoder_fuzz -max_total_time=30 -print_final_stats=1 build/fuzz/corpus tests/fuzz/corpus 2>&1 |
-  grep -E '^(Done|stat::number_of_executed_units)|ERROR|SUMMARY|deadly'
+# The run goes to a log, so that its status is the fuzzer's own: a crash, or a
+# key text that differs from the reference, fails the run. A failing input is
+# kept under build/fuzz/artifacts for replaying.
+rm -rf build/fuzz/corpus build/fuzz/artifacts && mkdir -p build/fuzz/corpus build/fuzz/artifacts
+status=0
+build/fuzz/tests/decoder_fuzz -max_total_time=30 -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/ \
+  build/fuzz/corpus tests/fuzz/corpus >build/fuzz/fuzz.log 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 40 build/fuzz/fuzz.log
+  echo "FAIL: the decoder's fuzzer found a fault (exit code $status); input in build/fuzz/artifacts"
+  exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units)' build/fuzz/fuzz.log
 
-sh scripts/analyse.sh 2>&1 | grep -v 'warnings generated'
+sh scripts/analyse.sh

@@ -16,10 +16,8 @@ void CenterOnParent(HWND dialog, HWND owner) {
   RECT dialogRect;
   GetWindowRect(owner, &ownerRect);
   GetWindowRect(dialog, &dialogRect);
-  const LONG x = CenteredStart(ownerRect.left, ownerRect.right - ownerRect.left,
-                               dialogRect.right - dialogRect.left);
-  const LONG y = CenteredStart(ownerRect.top, ownerRect.bottom - ownerRect.top,
-                               dialogRect.bottom - dialogRect.top);
+  const LONG x = CenteredStart(ownerRect.left, ownerRect.right - ownerRect.left, dialogRect.right - dialogRect.left);
+  const LONG y = CenteredStart(ownerRect.top, ownerRect.bottom - ownerRect.top, dialogRect.bottom - dialogRect.top);
   SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 // Plain popups: without a frame, the window rectangle is exactly what is asked.
 HWND Popup(int x, int y, int width, int height, DWORD extraStyle = 0) {
-  return CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_VISIBLE | extraStyle, x, y, width, height, nullptr,
-                         nullptr, GetModuleHandleW(nullptr), nullptr);
+  return CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_VISIBLE | extraStyle, x, y, width, height, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 struct CentreCase {
@@ -76,8 +76,8 @@ TEST(AboutDialog, OpensCentredWithFocusOnOkAndEndsAsAsked) {
     bool checked = false;
     const INT_PTR result = RunModal(
         [&] {
-          return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ID_DIALOG_ABOUT), owner,
-                                 AboutDialogProc, 0);
+          return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ID_DIALOG_ABOUT), owner, AboutDialogProc,
+                                 0);
         },
         [&](HWND box) {
           const RECT o = WindowRect(owner);

@@ -53,7 +53,10 @@ SIZE IconSize(HICON icon) {
 
 int RunProgram(const std::function<void(HWND)>& whileOpen) {
   return static_cast<int>(RunModal(
-      [] { return static_cast<INT_PTR>(wWinMain(GetModuleHandleW(nullptr), nullptr, const_cast<PWSTR>(L""), SW_SHOWNORMAL)); },
+      [] {
+        return static_cast<INT_PTR>(
+            wWinMain(GetModuleHandleW(nullptr), nullptr, const_cast<PWSTR>(L""), SW_SHOWNORMAL));
+      },
       whileOpen));
 }
 
@@ -83,7 +86,8 @@ TEST_F(MainDialogTest, InitialisesKeyBoxIconsAndSystemMenu) {
     GetSystemMenu(dialog, TRUE);
     std::vector<MenuItem> expected = Items(GetSystemMenu(dialog, FALSE));
     ASSERT_GE(expected.size(), 2u);
-    expected.insert(expected.begin() + 1, {{true, 0, L""}, {false, ID_SYSMENU_ABOUT, L"バージョン情報 (&A)..."}, {true, 0, L""}});
+    expected.insert(expected.begin() + 1,
+                    {{true, 0, L""}, {false, ID_SYSMENU_ABOUT, L"バージョン情報 (&A)..."}, {true, 0, L""}});
     EXPECT_EQ(extended, expected);
 
     PressKey(VK_ESCAPE);

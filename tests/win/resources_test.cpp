@@ -64,11 +64,11 @@ constexpr WORD kEnglishUs = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 TEST_F(ResourcesTest, HoldsExactlyTheProgramsResources) {
   std::set<Entry> found;
   EnumResourceTypesW(module_, AddType, reinterpret_cast<LONG_PTR>(&found));
+  // String 40000 lives in the string table's block 2501.
   std::set<Entry> expected = {
-      {L"#5", L"#110", kNeutral},        {L"#5", L"#103", kNeutral},
-      {L"#14", L"#107", kJapanese},      {L"#14", L"#108", kJapanese},
-      {L"#6", L"#2501", kJapanese},  // the string table block of 40000
-      {L"#16", L"#1", kNeutral},         {L"#24", L"#1", kEnglishUs},
+      {L"#5", L"#110", kNeutral},   {L"#5", L"#103", kNeutral},   {L"#14", L"#107", kJapanese},
+      {L"#14", L"#108", kJapanese}, {L"#6", L"#2501", kJapanese}, {L"#16", L"#1", kNeutral},
+      {L"#24", L"#1", kEnglishUs},
   };
   // One set of eight images, which both groups list.
   for (int image = 1; image <= 8; ++image) expected.insert({L"#3", L"#" + std::to_wstring(image), kJapanese});
@@ -106,18 +106,18 @@ struct Dialog {
   std::vector<Item> items;
   bool operator==(const Dialog& o) const {
     return std::tie(style, exStyle, x, y, cx, cy, menu, windowClass, caption, pointSize, face, items) ==
-           std::tie(o.style, o.exStyle, o.x, o.y, o.cx, o.cy, o.menu, o.windowClass, o.caption, o.pointSize,
-                    o.face, o.items);
+           std::tie(o.style, o.exStyle, o.x, o.y, o.cx, o.cy, o.menu, o.windowClass, o.caption, o.pointSize, o.face,
+                    o.items);
   }
 };
 void PrintTo(const Item& i, std::ostream* os) {
-  *os << testing::PrintToString(i.windowClass) << " id " << i.id << " " << testing::PrintToString(i.text) << " ("
-      << i.x << "," << i.y << " " << i.cx << "x" << i.cy << ") style " << std::hex << i.style << " ex "
-      << i.exStyle << std::dec;
+  *os << testing::PrintToString(i.windowClass) << " id " << i.id << " " << testing::PrintToString(i.text) << " (" << i.x
+      << "," << i.y << " " << i.cx << "x" << i.cy << ") style " << std::hex << i.style << " ex " << i.exStyle
+      << std::dec;
 }
 void PrintTo(const Dialog& d, std::ostream* os) {
-  *os << "style " << std::hex << d.style << " ex " << d.exStyle << std::dec << " (" << d.x << "," << d.y << " "
-      << d.cx << "x" << d.cy << ") menu " << testing::PrintToString(d.menu) << " class "
+  *os << "style " << std::hex << d.style << " ex " << d.exStyle << std::dec << " (" << d.x << "," << d.y << " " << d.cx
+      << "x" << d.cy << ") menu " << testing::PrintToString(d.menu) << " class "
       << testing::PrintToString(d.windowClass) << " caption " << testing::PrintToString(d.caption) << " font "
       << d.pointSize << " " << testing::PrintToString(d.face) << " items " << testing::PrintToString(d.items);
 }
@@ -200,19 +200,25 @@ Dialog ParseDialog(const std::vector<BYTE>& bytes) {
 }
 
 TEST_F(ResourcesTest, MainDialogTemplate) {
+  // The template's fields, laid out as they are read.
+  // clang-format off
   const Dialog expected = {
       0x90C808CC, 0, 0, 0, 185, 26, L"", L"", L"Lumiqa", 11, L"MS UI Gothic",
       {{L"Edit", ID_EDIT_KEY, L"", 6, 7, 172, 14, 0x50810880, 0}}};
+  // clang-format on
   EXPECT_EQ(ParseDialog(Bytes(RT_DIALOG, Ordinal(ID_DIALOG_MAIN), kNeutral)), expected);
 }
 
 TEST_F(ResourcesTest, AboutDialogTemplate) {
+  // The template's fields, laid out as they are read.
+  // clang-format off
   const Dialog expected = {
       0x80C800C0, 0, 0, 0, 190, 65, L"", L"", L"バージョン情報", 9, L"ＭＳ Ｐゴシック",
       {{L"Static", 0xFFFF, L"#107", 7, 7, 18, 21, 0x50000803, 0},
        {L"Static", 0xFFFF, L"Lumiqa Version 1.0.0.0", 35, 7, 154, 8, 0x50020080, 0},
        {L"Static", 0xFFFF, kCopyright, 35, 22, 154, 8, 0x50020000, 0},
        {L"Button", IDOK, L"OK", 73, 44, 45, 14, 0x50030001, 0}}};
+  // clang-format on
   EXPECT_EQ(ParseDialog(Bytes(RT_DIALOG, Ordinal(ID_DIALOG_ABOUT), kNeutral)), expected);
 }
 
@@ -223,8 +229,8 @@ struct Image {
 void PrintTo(const Image& i, std::ostream* os) { *os << i.width << "x" << i.height << "x" << i.bits; }
 
 TEST_F(ResourcesTest, IconGroupsHoldTheSamePictureInEightImages) {
-  const std::vector<Image> expected = {{32, 32, 4},  {16, 16, 4},  {48, 48, 8},  {32, 32, 8},
-                                       {16, 16, 8},  {48, 48, 32}, {32, 32, 32}, {16, 16, 32}};
+  const std::vector<Image> expected = {{32, 32, 4}, {16, 16, 4},  {48, 48, 8},  {32, 32, 8},
+                                       {16, 16, 8}, {48, 48, 32}, {32, 32, 32}, {16, 16, 32}};
   std::vector<std::vector<BYTE>> pictures[2];
   const WORD groups[2] = {ID_ICON_LARGE, ID_ICON_SMALL};
   for (int g = 0; g < 2; ++g) {
@@ -281,8 +287,8 @@ TEST_F(ResourcesTest, VersionBlock) {
   }
 
   WORD* translation = nullptr;
-  ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                             &length));
+  ASSERT_TRUE(
+      VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
   ASSERT_EQ(length, 4u);
   EXPECT_EQ(translation[0], 0x0411);
   EXPECT_EQ(translation[1], 932);
@@ -332,8 +338,9 @@ TEST_F(ResourcesTest, ManifestAsksForCommonControls6AndNoElevation) {
   ASSERT_EQ(identities.size(), 2u);
   const std::string name = identities[0].count("name") ? identities[0].at("name") : "";
   EXPECT_TRUE(name.size() > 7 && name.compare(name.size() - 7, 7, ".Lumiqa") == 0) << name;
-  EXPECT_EQ(identities[0], (std::map<std::string, std::string>{
-                               {"version", "1.0.0.0"}, {"processorArchitecture", "X86"}, {"name", name}, {"type", "win32"}}));
+  EXPECT_EQ(identities[0],
+            (std::map<std::string, std::string>{
+                {"version", "1.0.0.0"}, {"processorArchitecture", "X86"}, {"name", name}, {"type", "win32"}}));
   EXPECT_EQ(identities[1], (std::map<std::string, std::string>{{"type", "win32"},
                                                                {"name", "Microsoft.Windows.Common-Controls"},
                                                                {"version", "6.0.0.0"},
