@@ -38,15 +38,31 @@ imports=$(printf '%s\n' "$headers" | awk -F'\t' '
   dll != "" && /^\t[0-9a-f]+\t/ { n = split($3, parts, " "); print dll, parts[n] }
   /^$/ && dll != "" && seen { dll = "" } { seen = (dll != "") }')
 [ -n "$imports" ] || fail "no imports read"
-unexpected=$(printf '%s\n' "$imports" | awk '{ print $1 }' | sort -u |
-  grep -vxE 'KERNEL32\.DLL|USER32\.DLL|ADVAPI32\.DLL|COMCTL32\.DLL|MSVCRT\.DLL' || true)
-[ -z "$unexpected" ] && pass "imports only from KERNEL32, USER32, ADVAPI32, COMCTL32, msvcrt" ||
-  fail "imports from $unexpected"
-advapi=$(printf '%s\n' "$imports" | awk '$1 == "ADVAPI32.DLL" { print $2 }' | sort | tr '\n' ' ')
-[ "$advapi" = "RegCloseKey RegOpenKeyExW RegQueryValueExW " ] &&
-  pass "ADVAPI32: only RegOpenKeyExW, RegQueryValueExW, RegCloseKey" || fail "ADVAPI32 imports: $advapi"
-narrow=$(printf '%s\n' "$imports" | awk '$1 == "USER32.DLL" && $2 ~ /A$/ { print $2 }' | tr '\n' ' ')
-[ -z "$narrow" ] && pass "no narrow-character USER32 call" || fail "narrow USER32 calls: $narrow"
+# Every function the executable may import, by DLL, each one exported by the
+# DLLs of Windows XP SP3. A call that only a later Windows has (one of
+# msvcrt's _s functions, say) shows as an addition; a call gone missing (such
+# as InitCommonControls, without which XP does not load the version 6
+# controls the manifest asks for) as a removal. A DLL's list goes on over the
+# indented lines that follow it.
+allowed=$(awk '{ first = 1 } /^[^ ]/ { dll = $1; first = 2 } { for (i = first; i <= NF; ++i) print dll, $i }' <<'LIST'
+ADVAPI32.DLL RegCloseKey RegOpenKeyExW RegQueryValueExW
+COMCTL32.DLL InitCommonControls
+KERNEL32.DLL DeleteCriticalSection EnterCriticalSection FreeLibrary GetLastError GetModuleHandleA
+  GetProcAddress GetStartupInfoW InitializeCriticalSection LeaveCriticalSection LoadLibraryA
+  SetUnhandledExceptionFilter Sleep TlsGetValue VirtualProtect VirtualQuery
+MSVCRT.DLL __p__commode __p__fmode __p__wcmdln __set_app_type __setusermatherr __wgetmainargs
+  __winitenv _amsg_exit _cexit _initterm _iob _onexit abort calloc exit fprintf free fwrite malloc
+  memcpy memmove realloc signal strlen strncmp vfprintf wcslen
+USER32.DLL DialogBoxParamW EndDialog GetDesktopWindow GetParent GetSystemMenu GetWindowRect
+  InsertMenuW IsIconic LoadImageW LoadStringW SendMessageW SetDlgItemTextW SetWindowPos
+LIST
+)
+# "DLL function" lines as DLL!function, on one line.
+names() { printf '%s\n' "$1" | awk 'NF { printf "%s%s!%s", sep, $1, $2; sep = " " }'; }
+added=$(printf '%s\n' "$imports" | grep -vxF -e "$allowed" || true)
+missing=$(printf '%s\n' "$allowed" | grep -vxF -e "$imports" || true)
+[ -z "$added$missing" ] && pass "imports exactly the $(printf '%s\n' "$allowed" | wc -l) functions listed, all in Windows XP SP3" ||
+  fail "imports differ from the list; added: $(names "$added"); missing: $(names "$missing")"
 
 size=$(wc -c < "$exe")
 [ "$size" -le 81920 ] && pass "size $size bytes, within 80 KiB" || fail "size $size bytes, over 80 KiB (81920)"
