@@ -11,6 +11,7 @@
 
 #include "res/resource.h"
 #include "tests/win/test_support.h"
+#include "win/about_dialog.h"
 #include "win/product_key_reader.h"
 
 namespace {
@@ -106,6 +107,72 @@ TEST_F(MainDialogTest, EnterIsIgnoredAndEscEnds) {
   });
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(exitCode, 0);
+}
+
+// Each dialog procedure called directly, on a real dialog made from the
+// program's own template: what it returns, and what it does (ends the dialog
+// with a result, opens the about box, or nothing). Called through the dialog
+// manager, the platform's own handling would hide a wrong result: it ends
+// the dialog on SC_CLOSE whatever the procedure says.
+TEST(DialogProcedures, ReturnAndActAsTheirTablesSay) {
+  constexpr INT_PTR kOpen = 77;  // the test's own result for a dialog left open
+  struct Case {
+    const char* name;
+    DLGPROC procedure;  // run on the dialog of its own template
+    UINT message;
+    WPARAM wParam;
+    INT_PTR returns;
+    INT_PTR endsWith;
+    bool opensAbout;
+  };
+  const Case cases[] = {
+      {"main: About", MainDialogProc, WM_SYSCOMMAND, ID_SYSMENU_ABOUT, TRUE, kOpen, true},
+      {"main: About, low bits set", MainDialogProc, WM_SYSCOMMAND, ID_SYSMENU_ABOUT | 0xF, TRUE, kOpen, true},
+      {"main: SC_CLOSE", MainDialogProc, WM_SYSCOMMAND, SC_CLOSE, FALSE, IDCANCEL, false},
+      {"main: SC_CLOSE, low bits set", MainDialogProc, WM_SYSCOMMAND, SC_CLOSE | 0x3, FALSE, IDCANCEL, false},
+      {"main: SC_MINIMIZE", MainDialogProc, WM_SYSCOMMAND, SC_MINIMIZE, FALSE, kOpen, false},
+      {"main: IDCANCEL", MainDialogProc, WM_COMMAND, IDCANCEL, TRUE, IDCANCEL, false},
+      {"main: IDOK", MainDialogProc, WM_COMMAND, IDOK, FALSE, kOpen, false},
+      {"main: WM_MOUSEMOVE", MainDialogProc, WM_MOUSEMOVE, 0, FALSE, kOpen, false},
+      {"about: About", AboutDialogProc, WM_SYSCOMMAND, ID_SYSMENU_ABOUT, FALSE, kOpen, false},
+      {"about: SC_CLOSE", AboutDialogProc, WM_SYSCOMMAND, SC_CLOSE, FALSE, kOpen, false},
+      {"about: SC_MINIMIZE", AboutDialogProc, WM_SYSCOMMAND, SC_MINIMIZE, FALSE, kOpen, false},
+      {"about: IDCANCEL", AboutDialogProc, WM_COMMAND, IDCANCEL, TRUE, IDCANCEL, false},
+      {"about: IDOK", AboutDialogProc, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), TRUE, IDOK, false},
+      {"about: another control", AboutDialogProc, WM_COMMAND, 1234, FALSE, kOpen, false},
+      {"about: WM_MOUSEMOVE", AboutDialogProc, WM_MOUSEMOVE, 0, FALSE, kOpen, false},
+  };
+  // The entry point stores the module whose resources MainDialogProc loads.
+  ASSERT_EQ(RunProgram([](HWND dialog) { EndDialog(dialog, IDCANCEL); }), 0);
+  // The main dialog has no owner, as in the program; the about box gets one to centre on.
+  const HWND aboutOwnerWindow = CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_VISIBLE, 100, 100, 400, 300, nullptr,
+                                                nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(aboutOwnerWindow, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    INT_PTR returned = -1;
+    HWND aboutOwner = nullptr;
+    const INT_PTR result = RunModal(
+        [&] {
+          const bool main = c.procedure == MainDialogProc;
+          return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(main ? ID_DIALOG_MAIN : ID_DIALOG_ABOUT),
+                                 main ? nullptr : aboutOwnerWindow, c.procedure, 0);
+        },
+        [&](HWND dialog) {
+          const auto send = [&] { return c.procedure(dialog, c.message, c.wParam, 0); };
+          returned = !c.opensAbout ? send() : RunModal(send, [&](HWND box) {
+            EXPECT_EQ(WindowText(box), L"バージョン情報");
+            aboutOwner = GetWindow(box, GW_OWNER);
+            EndDialog(box, IDOK);
+          });
+          EXPECT_EQ(aboutOwner, c.opensAbout ? dialog : nullptr);
+          // EndDialog hides the dialog at once; one still shown was left open.
+          if (IsWindowVisible(dialog)) EndDialog(dialog, kOpen);
+        });
+    EXPECT_EQ(returned, c.returns);
+    EXPECT_EQ(result, c.endsWith);
+  }
+  DestroyWindow(aboutOwnerWindow);
 }
 
 }  // namespace
