@@ -3,7 +3,7 @@
 # need, as root on Debian 12. Does nothing when they are all there.
 set -eu
 
-packages="cmake g++ googletest
+packages="make cmake g++ googletest git
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine32:i386 wine64 xvfb xauth fonts-wine fonts-ipafont-gothic
   imagemagick icoutils

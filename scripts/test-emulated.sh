@@ -3,32 +3,24 @@
 # machine whose CPU cannot execute 32-bit x86 code: inside a Debian 12 guest
 # under QEMU's full software emulation, where 32-bit Wine does run. Needs
 # build/windows built; the guest is made once, from the machine's own Debian
-# mirror, under build/emulator.
+# mirror, under build/emulator (scripts/guest-root.sh).
 set -eu
 cd "$(dirname "$0")/.."
 project=$PWD
 root=$project/build/emulator/root
 image=$project/build/emulator/disk.img
 
-unmount() { umount -R "$root/dev" 2>/dev/null || true; umount "$root/proc" 2>/dev/null || true; }
 if [ ! -f "$root/.ready" ]; then
-  mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk '$2 == "bookworm" { print $1; exit }')
-  rm -rf "$root"
-  debootstrap --variant=minbase bookworm "$root" "$mirror"
-  trap unmount EXIT
-  mount -t proc proc "$root/proc"
-  mount --rbind /dev "$root/dev"
-  chroot "$root" sh -c 'dpkg --add-architecture i386 && apt-get update &&
+  sh scripts/guest-root.sh make "$root"
+  sh scripts/guest-root.sh run "$root" sh -c 'dpkg --add-architecture i386 && apt-get update &&
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
       linux-image-amd64 wine wine32:i386 xvfb xauth cmake fonts-wine'
-  unmount
-  trap - EXIT
   touch "$root/.ready"
 fi
 
 # The project at the same path inside the guest, so that the build tree's
 # absolute paths hold there too.
-rm -rf "${root:?}$project"
+sh scripts/guest-root.sh remove "$root$project"
 mkdir -p "$root$project"
 tar -cf - --exclude=build/windows/wineprefix CMakePresets.json cmake tests build/windows | tar -xf - -C "$root$project"
 cat > "$root/lumiqa-tests" <<GUEST

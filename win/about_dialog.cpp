@@ -12,8 +12,10 @@ LONG CenteredStart(LONG ownerStart, LONG ownerExtent, LONG dialogExtent) {
 
 void CenterOnParent(HWND dialog, HWND owner) {
   if (IsIconic(owner)) owner = GetDesktopWindow();
-  RECT ownerRect;
-  RECT dialogRect;
+  // Zeroed, so that a window that is gone centres from an empty rectangle
+  // rather than from whatever the stack held.
+  RECT ownerRect{};
+  RECT dialogRect{};
   GetWindowRect(owner, &ownerRect);
   GetWindowRect(dialog, &dialogRect);
   const LONG x = CenteredStart(ownerRect.left, ownerRect.right - ownerRect.left, dialogRect.right - dialogRect.left);

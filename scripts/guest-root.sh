@@ -1,0 +1,64 @@
+#!/bin/sh
+# Debian 12 roots for the project's own use, made, entered and deleted
+# without harm to the machine they are on.
+#   guest-root.sh make DIR         a bare Debian 12 in DIR (debootstrap
+#                                  --variant=minbase bookworm), from this
+#                                  machine's Debian mirror
+#   guest-root.sh run DIR CMD...   CMD as root inside DIR (chroot), with a
+#                                  clean environment
+#   guest-root.sh remove DIR       deletes DIR
+# The command runs in a mount namespace of its own, where /proc, /sys, a
+# small /dev and /tmp are mounted for it: the mounts end with it however it
+# ends, killed included, and the machine never sees them. Its /dev holds only
+# the few device nodes a program needs, each bound in alone, so nothing in
+# the root can reach the machine's other devices. Deleting refuses while
+# anything is mounted below DIR and never crosses into another file system.
+set -eu
+
+remove() {
+  dir=$(realpath -m "$1")
+  if awk -v dir="$dir" '$5 == dir || index($5, dir "/") == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
+    echo "refusing to delete $dir: something is mounted below it" >&2
+    exit 1
+  fi
+  rm -rf --one-file-system "$dir"
+}
+
+case "${1:-}" in
+  make)
+    mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk '$2 == "bookworm" { print $1; exit }')
+    [ -n "$mirror" ] || { echo "this machine's apt sources name no bookworm mirror" >&2; exit 1; }
+    remove "$2"
+    debootstrap --variant=minbase bookworm "$2" "$mirror"
+    ;;
+  run)
+    root=$(realpath "$2")
+    shift 2
+    exec unshare --mount --propagation private sh -c '
+      set -eu
+      root=$1
+      shift
+      mount -t proc proc "$root/proc"
+      mount -t sysfs sysfs "$root/sys"
+      mount -t tmpfs -o mode=755,nosuid dev "$root/dev"
+      for node in null zero full random urandom tty; do
+        : > "$root/dev/$node"
+        mount --bind "/dev/$node" "$root/dev/$node"
+      done
+      mkdir "$root/dev/pts" "$root/dev/shm"
+      mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+      ln -s pts/ptmx "$root/dev/ptmx"
+      mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+      mount -t tmpfs -o mode=1777 tmp "$root/tmp"
+      exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+    ' sh "$root" "$@"
+    ;;
+  remove)
+    remove "$2"
+    ;;
+  *)
+    echo "usage: guest-root.sh make DIR | run DIR COMMAND... | remove DIR" >&2
+    exit 2
+    ;;
+esac
