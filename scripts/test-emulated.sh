@@ -22,7 +22,7 @@ fi
 # absolute paths hold there too.
 sh scripts/guest-root.sh remove "$root$project"
 mkdir -p "$root$project"
-tar -cf - --exclude=build/windows/wineprefix CMakePresets.json cmake tests build/windows | tar -xf - -C "$root$project"
+tar -cf - --exclude=build/windows/wineprefix CMakePresets.json cmake scripts/wine-prefix.sh tests build/windows | tar -xf - -C "$root$project"
 cat > "$root/lumiqa-tests" <<GUEST
 #!/bin/sh
 mount -t proc proc /proc

@@ -1,70 +1,133 @@
-// Lets scripts/run.sh show Lumiqa on a machine without a display: run in the
-// same Wine prefix, it maps the dialog fonts to the installed Japanese fonts,
-// reads the key box of the running program, and closes the program.
-//   headless fonts        map "MS UI Gothic" and "ＭＳ Ｐゴシック" to IPA fonts
-//   headless key FILE     wait for the dialog; write the key box's text, UTF-8
-//   headless close        close the dialog as its close box does
+// Lets scripts show Lumiqa on a machine without a display: run in the same
+// Wine prefix, it reads the running program's key box, opens its system menu
+// or its about box for a picture, tells where its windows are, and closes it.
+//   headless key FILE      wait for the dialog; write the key box's text, UTF-8
+//   headless active        draw the dialog's frame as the active window's
+//   headless menu          open the dialog's system menu, as Alt+Space does
+//   headless about         choose the About item of the system menu
+//   headless bounds FILE   write the rectangle around the program's visible
+//                          windows, menus included, with a margin of 8
+//                          pixels within the screen, as WIDTHxHEIGHT+X+Y
+//   headless close         close the dialog as its close box does
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 
 #include "res/resource.h"
 
 namespace {
 
-int MapFonts() {
-  HKEY key;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Fonts\\Replacements", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                      &key, nullptr) != ERROR_SUCCESS) {
-    return 1;
-  }
-  const struct {
-    const wchar_t* face;
-    const wchar_t* replacement;
-  } fonts[] = {{L"MS UI Gothic", L"IPAGothic"}, {L"ＭＳ Ｐゴシック", L"IPAPGothic"}};
-  LONG status = ERROR_SUCCESS;
-  for (const auto& font : fonts) {
-    const DWORD bytes = static_cast<DWORD>((wcslen(font.replacement) + 1) * sizeof(wchar_t));
-    status |= RegSetValueExW(key, font.face, 0, REG_SZ, reinterpret_cast<const BYTE*>(font.replacement), bytes);
-  }
-  RegCloseKey(key);
-  return status == ERROR_SUCCESS ? 0 : 1;
-}
-
-HWND WaitForDialog() {
+// Polls for up to 30 seconds; the program may still be starting.
+template <typename Found>
+bool WaitFor(Found found) {
   for (int tries = 0; tries < 600; ++tries) {
-    const HWND dialog = FindWindowW(L"#32770", L"Lumiqa");
-    if (dialog != nullptr && IsWindowVisible(dialog)) return dialog;
+    if (found()) return true;
     Sleep(50);
   }
-  return nullptr;
+  return false;
+}
+
+HWND FindDialog() {
+  HWND dialog = nullptr;
+  WaitFor([&] {
+    dialog = FindWindowW(L"#32770", L"Lumiqa");
+    return dialog != nullptr && IsWindowVisible(dialog);
+  });
+  return dialog;
+}
+
+struct Windows {
+  DWORD processId;
+  int count;
+  RECT bounds;
+};
+
+// Counts the visible top-level windows of one process and the rectangle
+// around them. A popup menu is a top-level window of the thread that tracks it.
+BOOL CALLBACK AddWindow(HWND window, LPARAM parameter) {
+  auto* found = reinterpret_cast<Windows*>(parameter);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  if (processId != found->processId || !IsWindowVisible(window)) return TRUE;
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  UnionRect(&found->bounds, &found->bounds, &rect);
+  ++found->count;
+  return TRUE;
+}
+
+Windows VisibleWindows(HWND dialog) {
+  Windows found{0, 0, {}};
+  GetWindowThreadProcessId(dialog, &found.processId);
+  EnumWindows(AddWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+int WriteFile(const wchar_t* path, const char* text) {
+  FILE* out = _wfopen(path, L"wb");
+  if (out == nullptr) return 1;
+  std::fputs(text, out);
+  return std::fclose(out) == 0 ? 0 : 1;
 }
 
 int WriteKey(const wchar_t* path) {
-  const HWND dialog = WaitForDialog();
+  const HWND dialog = FindDialog();
   if (dialog == nullptr) return 1;
   wchar_t text[64] = {};
   SendDlgItemMessageW(dialog, ID_EDIT_KEY, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
   char utf8[256] = {};
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
-  FILE* out = _wfopen(path, L"wb");
-  if (out == nullptr || length <= 0) return 1;
-  std::fprintf(out, "%s\n", utf8);
-  return std::fclose(out) == 0 ? 0 : 1;
+  if (WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8 - 1, nullptr, nullptr) <= 0) return 1;
+  std::strcat(utf8, "\n");
+  return WriteFile(path, utf8);
+}
+
+// Sends a system command and waits for one more window of the program to show.
+int Open(WPARAM command, LPARAM parameter) {
+  const HWND dialog = FindDialog();
+  if (dialog == nullptr) return 1;
+  const int before = VisibleWindows(dialog).count;
+  PostMessageW(dialog, WM_SYSCOMMAND, command, parameter);
+  return WaitFor([&] { return VisibleWindows(dialog).count > before; }) ? 0 : 1;
+}
+
+int WriteBounds(const wchar_t* path) {
+  const HWND dialog = FindDialog();
+  if (dialog == nullptr) return 1;
+  RECT r = VisibleWindows(dialog).bounds;
+  InflateRect(&r, 8, 8);
+  RECT screen{};
+  GetWindowRect(GetDesktopWindow(), &screen);
+  IntersectRect(&r, &r, &screen);
+  char text[64] = {};
+  std::snprintf(text, sizeof text, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+  return WriteFile(path, text);
+}
+
+// Wine 8 activates a new dialog in a virtual desktop a moment before it makes
+// it the foreground window, and so draws its frame as inactive although it is
+// the active window. Drawing the frame again shows it as Windows does.
+int DrawActive() {
+  const HWND dialog = FindDialog();
+  return dialog != nullptr && GetForegroundWindow() == dialog && PostMessageW(dialog, WM_NCACTIVATE, TRUE, 0) ? 0 : 1;
 }
 
 int Close() {
-  const HWND dialog = WaitForDialog();
+  const HWND dialog = FindDialog();
   return dialog != nullptr && PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0) ? 0 : 1;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc == 2 && wcscmp(argv[1], L"fonts") == 0) return MapFonts();
-  if (argc == 3 && wcscmp(argv[1], L"key") == 0) return WriteKey(argv[2]);
-  if (argc == 2 && wcscmp(argv[1], L"close") == 0) return Close();
-  std::fputs("usage: headless fonts | key FILE | close\n", stderr);
+  const wchar_t* command = argc >= 2 ? argv[1] : L"";
+  if (argc == 3 && wcscmp(command, L"key") == 0) return WriteKey(argv[2]);
+  if (argc == 2 && wcscmp(command, L"menu") == 0) return Open(SC_KEYMENU, VK_SPACE);
+  if (argc == 2 && wcscmp(command, L"about") == 0) return Open(ID_SYSMENU_ABOUT, 0);
+  if (argc == 3 && wcscmp(command, L"bounds") == 0) return WriteBounds(argv[2]);
+  if (argc == 2 && wcscmp(command, L"close") == 0) return Close();
+  if (argc == 2 && wcscmp(command, L"active") == 0) return DrawActive();
+  std::fputs("usage: headless key FILE | active | menu | about | bounds FILE | close\n", stderr);
   return 2;
 }
