@@ -29,7 +29,7 @@ else
   xvfb-run -a ctest --preset windows-x64
   sh scripts/test-emulated.sh
 fi
-echo "Lumiqa.exe: $(wc -c < build/windows/Lumiqa.exe) bytes (limit 81920)"
+echo "Lumiqa.exe: $(wc -c < build/windows/Lumiqa.exe) bytes (limit 45056)"
 sh scripts/check-reproducible.sh
 
 cmake --preset fuzz

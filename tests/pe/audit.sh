@@ -24,6 +24,13 @@ printf '%s\n' "$headers" | grep -q '^Time/Date.*Jan  1 00:00:00 1970' && pass "n
 dll=$((0x$(field DllCharacteristics)))
 [ $((dll & 0x40)) -ne 0 ] && pass "ASLR (dynamic base)" || fail "no DYNAMIC_BASE"
 [ $((dll & 0x100)) -ne 0 ] && pass "DEP (NX compatible)" || fail "no NX_COMPAT"
+[ $((dll & 0x8000)) -ne 0 ] && pass "terminal-server aware" || fail "no TERMINAL_SERVER_AWARE"
+# NO_SEH promises that the image registers no structured exception handler;
+# on x86 registering one means writing the handler chain's head, fs:[0].
+[ $((dll & 0x400)) -ne 0 ] && pass "NO_SEH" || fail "no NO_SEH"
+code=$($objdump -d "$exe")
+seh=$(printf '%s\n' "$code" | grep -E ',%fs:0x0$' || true)
+[ -z "$seh" ] && pass "no write to fs:[0] in the code" || fail "writes to fs:[0]: $seh"
 characteristics=$(($(field Characteristics)))
 relocs=$($objdump -h "$exe" | awk '$2 == ".reloc" { print $3 }')
 [ $((characteristics & 1)) -eq 0 ] && [ -n "$relocs" ] && [ $((0x${relocs:-0})) -gt 0 ] &&
@@ -65,6 +72,6 @@ missing=$(printf '%s\n' "$allowed" | grep -vxF -e "$imports" || true)
   fail "imports differ from the list; added: $(names "$added"); missing: $(names "$missing")"
 
 size=$(wc -c < "$exe")
-[ "$size" -le 81920 ] && pass "size $size bytes, within 80 KiB" || fail "size $size bytes, over 80 KiB (81920)"
+[ "$size" -le 45056 ] && pass "size $size bytes, within 44 KiB" || fail "size $size bytes, over 44 KiB (45056)"
 echo "$failures failed"
 [ "$failures" -eq 0 ]
