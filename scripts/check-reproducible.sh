@@ -1,12 +1,14 @@
 #!/bin/sh
-# Builds Lumiqa.exe a second time and compares the bytes with
-# build/windows/Lumiqa.exe. The second build differs from the first in all
-# that must not reach the executable: another directory (no build path in the
-# bytes), compiler, linker and resource flags in the environment (the preset
-# pins its own), and no image tool (the icon is a source file, only split by
-# the build), besides another time, locale, time zone and umask.
+# Builds Lumiqa.exe and its release package twice and compares the bytes.
+# The first build is this tree's own (build/windows, dist). The second
+# differs from it in all that must not reach the bytes: another directory (no
+# build path), compiler, linker and resource flags in the environment (the
+# preset pins its own), no image tool (the icon is a source file, only split
+# by the build), and another locale, time zone and umask.
 set -eu
 cd "$(dirname "$0")/.."
+sh scripts/package.sh >/dev/null
+
 elsewhere="$PWD/build/reproduce"
 copy="$elsewhere/lumiqa-elsewhere"
 rm -rf --one-file-system "$copy" && mkdir -p "$copy" "$elsewhere/bin"
@@ -22,13 +24,14 @@ done
   export PATH="$elsewhere/bin:$PATH" LC_ALL=C.UTF-8 TZ=Asia/Tokyo
   export CFLAGS="-g -O2" CXXFLAGS="-g -O2 -fstack-protector-strong" LDFLAGS="-Wl,--insert-timestamp" RCFLAGS="-DLUMIQA_NOT_PINNED"
   umask 077
-  cmake --preset windows -DLUMIQA_TESTS=OFF >/dev/null
-  cmake --build --preset windows --target Lumiqa >/dev/null
+  sh scripts/package.sh >/dev/null
 )
 
-first=$(sha256sum build/windows/Lumiqa.exe | cut -d' ' -f1)
-second=$(sha256sum "$copy/build/windows/Lumiqa.exe" | cut -d' ' -f1)
-echo "SHA-256 of Lumiqa.exe, build 1 ($PWD): $first"
-echo "SHA-256 of Lumiqa.exe, build 2 ($copy, flags in the environment, no image tools): $second"
-[ "$first" = "$second" ] || { echo "FAIL: the two builds differ"; exit 1; }
-echo "reproducible: both builds are byte for byte the same"
+echo "Build 1: $PWD"
+(cd dist && sha256sum -- *.zip Lumiqa.exe)
+echo "Build 2: $copy (flags in the environment, no image tools)"
+(cd "$copy/dist" && sha256sum -- *.zip Lumiqa.exe)
+for file in $(cd dist && ls -- *.zip Lumiqa.exe); do
+  cmp -s "dist/$file" "$copy/dist/$file" || { echo "FAIL: $file differs between the two builds"; exit 1; }
+done
+echo "reproducible: both builds give the same executable and the same package, byte for byte"

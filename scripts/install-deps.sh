@@ -6,7 +6,7 @@ set -eu
 packages="make cmake g++ googletest git
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine32:i386 wine64 xvfb xauth fonts-wine fonts-ipafont-gothic
-  imagemagick icoutils locales
+  imagemagick icoutils locales zip unzip
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
   qemu-system-x86 debootstrap"
 

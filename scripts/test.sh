@@ -3,8 +3,8 @@
 # portable core natively and under the sanitizers, the Windows program under
 # Wine in a prefix of the build's own (under Xvfb; in an emulated machine
 # where this CPU cannot run 32-bit code), the audit of the
-# shipped executable, a second build to prove it reproducible, the decoder's
-# fuzzer and the static analysers.
+# shipped executable, the release package and a second build of both to prove
+# them reproducible, the decoder's fuzzer and the static analysers.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
@@ -31,6 +31,7 @@ else
 fi
 echo "Lumiqa.exe: $(wc -c < build/windows/Lumiqa.exe) bytes (limit 45056)"
 sh scripts/check-reproducible.sh
+sh tests/package/check.sh dist build/windows/Lumiqa.exe
 
 cmake --preset fuzz
 cmake --build --preset fuzz
