@@ -29,7 +29,7 @@ else
   xvfb-run -a ctest --preset windows-x64
   sh scripts/test-emulated.sh
 fi
-echo "Lumiqa.exe: $(wc -c < build/windows/Lumiqa.exe) bytes (limit 45056)"
+echo "Lumiqa.exe: $(wc -c < build/windows/Lumiqa.exe) bytes"
 sh scripts/check-reproducible.sh
 sh tests/package/check.sh dist build/windows/Lumiqa.exe
 
