@@ -65,7 +65,7 @@ Windows VisibleWindows(HWND dialog) {
   return found;
 }
 
-int WriteFile(const wchar_t* path, const char* text) {
+int WriteText(const wchar_t* path, const char* text) {
   FILE* out = _wfopen(path, L"wb");
   if (out == nullptr) return 1;
   std::fputs(text, out);
@@ -80,7 +80,7 @@ int WriteKey(const wchar_t* path) {
   char utf8[256] = {};
   if (WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8 - 1, nullptr, nullptr) <= 0) return 1;
   std::strcat(utf8, "\n");
-  return WriteFile(path, utf8);
+  return WriteText(path, utf8);
 }
 
 // Sends a system command and waits for one more window of the program to show.
@@ -102,7 +102,7 @@ int WriteBounds(const wchar_t* path) {
   IntersectRect(&r, &r, &screen);
   char text[64] = {};
   std::snprintf(text, sizeof text, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
-  return WriteFile(path, text);
+  return WriteText(path, text);
 }
 
 // Wine 8 activates a new dialog in a virtual desktop a moment before it makes
