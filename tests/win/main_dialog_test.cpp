@@ -126,6 +126,8 @@ TEST(DialogProcedures, ReturnAndActAsTheirTablesSay) {
     bool opensAbout;
   };
   const Case cases[] = {
+      // TRUE lets the dialog manager give the focus to the first tab stop.
+      {"main: WM_INITDIALOG", MainDialogProc, WM_INITDIALOG, 0, TRUE, kOpen, false},
       {"main: About", MainDialogProc, WM_SYSCOMMAND, ID_SYSMENU_ABOUT, TRUE, kOpen, true},
       {"main: About, low bits set", MainDialogProc, WM_SYSCOMMAND, ID_SYSMENU_ABOUT | 0xF, TRUE, kOpen, true},
       {"main: SC_CLOSE", MainDialogProc, WM_SYSCOMMAND, SC_CLOSE, FALSE, IDCANCEL, false},
@@ -134,6 +136,7 @@ TEST(DialogProcedures, ReturnAndActAsTheirTablesSay) {
       {"main: IDCANCEL", MainDialogProc, WM_COMMAND, IDCANCEL, TRUE, IDCANCEL, false},
       {"main: IDOK", MainDialogProc, WM_COMMAND, IDOK, FALSE, kOpen, false},
       {"main: WM_MOUSEMOVE", MainDialogProc, WM_MOUSEMOVE, 0, FALSE, kOpen, false},
+      {"about: WM_INITDIALOG", AboutDialogProc, WM_INITDIALOG, 0, TRUE, kOpen, false},
       {"about: About", AboutDialogProc, WM_SYSCOMMAND, ID_SYSMENU_ABOUT, FALSE, kOpen, false},
       {"about: SC_CLOSE", AboutDialogProc, WM_SYSCOMMAND, SC_CLOSE, FALSE, kOpen, false},
       {"about: SC_MINIMIZE", AboutDialogProc, WM_SYSCOMMAND, SC_MINIMIZE, FALSE, kOpen, false},
