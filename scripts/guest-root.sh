@@ -1,9 +1,11 @@
 #!/bin/sh
-# Debian 12 roots for the project's own use, made, entered and deleted
-# without harm to the machine they are on.
-#   guest-root.sh make DIR         a bare Debian 12 in DIR (debootstrap
-#                                  --variant=minbase bookworm), from this
-#                                  machine's Debian mirror
+# Debian roots for the project's own use, made, entered and deleted without
+# harm to the machine they are on.
+#   guest-root.sh make DIR [SUITE] a bare Debian in DIR (debootstrap
+#                                  --variant=minbase SUITE: bookworm, the
+#                                  default, or trixie), from the Debian
+#                                  mirror of this machine, itself Debian 12
+#                                  or 13
 #   guest-root.sh run DIR CMD...   CMD as root inside DIR (chroot), with a
 #                                  clean environment
 #   guest-root.sh remove DIR       deletes DIR
@@ -26,10 +28,14 @@ remove() {
 
 case "${1:-}" in
   make)
-    mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk '$2 == "bookworm" { print $1; exit }')
-    [ -n "$mirror" ] || { echo "this machine's apt sources name no bookworm mirror" >&2; exit 1; }
+    suite=${3:-bookworm}
+    # One mirror holds every Debian release: the one this machine's own
+    # release comes from.
+    host=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk -v host="$host" '$2 == host { print $1; exit }')
+    [ -n "$mirror" ] || { echo "this machine's apt sources name no mirror for $host" >&2; exit 1; }
     remove "$2"
-    debootstrap --variant=minbase bookworm "$2" "$mirror"
+    debootstrap --variant=minbase "$suite" "$2" "$mirror"
     ;;
   run)
     root=$(realpath "$2")
@@ -58,7 +64,7 @@ case "${1:-}" in
     remove "$2"
     ;;
   *)
-    echo "usage: guest-root.sh make DIR | run DIR COMMAND... | remove DIR" >&2
+    echo "usage: guest-root.sh make DIR [SUITE] | run DIR COMMAND... | remove DIR" >&2
     exit 2
     ;;
 esac

@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs the Debian packages that building, testing and running Lumiqa
-# need, as root on Debian 12. Does nothing when they are all there.
+# need, as root on Debian 12 or 13, by names both releases have. Does
+# nothing when they are all there.
 set -eu
 
 packages="make cmake g++ googletest git
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine32:i386 wine64 xvfb xauth fonts-wine fonts-ipafont-gothic
   imagemagick icoutils locales zip unzip
-  clang libclang-rt-14-dev clang-tidy clang-format cppcheck
-  qemu-system-x86 debootstrap"
+  clang libclang-rt-dev clang-tidy clang-format cppcheck python3-pefile python3-capstone
+  qemu-system-x86 debootstrap e2fsprogs"
 
 missing=""
 for package in $packages; do

@@ -1,9 +1,12 @@
 #!/bin/sh
 # Runs the shipped 32-bit build's Windows tests (ctest --preset windows) on a
-# machine whose CPU cannot execute 32-bit x86 code: inside a Debian 12 guest
+# machine whose CPU cannot execute 32-bit x86 code: inside a Debian guest
 # under QEMU's full software emulation, where 32-bit Wine does run. Needs
 # build/windows built; the guest is made once, from the machine's own Debian
-# mirror, under build/emulator (scripts/guest-root.sh).
+# mirror, under build/emulator (scripts/guest-root.sh). The guest runs the
+# machine's own release (Debian 12 or 13): its ctest reads the test files
+# that this machine's CMake wrote, and the Wine it tests is the one the
+# machine's other tests use.
 set -eu
 cd "$(dirname "$0")/.."
 project=$PWD
@@ -11,7 +14,7 @@ root=$project/build/emulator/root
 image=$project/build/emulator/disk.img
 
 if [ ! -f "$root/.ready" ]; then
-  sh scripts/guest-root.sh make "$root"
+  sh scripts/guest-root.sh make "$root" "$(. /etc/os-release && echo "$VERSION_CODENAME")"
   sh scripts/guest-root.sh run "$root" sh -c 'dpkg --add-architecture i386 && apt-get update &&
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
       linux-image-amd64 wine wine32:i386 xvfb xauth cmake fonts-wine'
@@ -33,7 +36,7 @@ mount -t devpts pts /dev/pts
 export HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin
 cd "$project"
 echo "guest: \$(uname -m), \$(/usr/lib/wine/wine --version)"
-# The header audit needs the mingw binutils and has run on the host.
+# The audit reads the file with parsers the guest lacks, and has run on the host.
 # Through a file, so that ctest sees no terminal and writes no colour codes.
 status=0
 xvfb-run -a ctest --preset windows -E pe_audit > /tmp/ctest.log 2>&1 || status=\$?

@@ -1,15 +1,19 @@
 #!/bin/sh
 # Tries the README's two commands as a new user would: as root in a bare
-# Debian 12 (debootstrap --variant=minbase bookworm), on a fresh clone of this
-# repository's HEAD, and prints how long each took. The bare root is made once
-# under build/bare and kept; each try works on a copy of it. Not part of the
-# tests: it downloads and installs everything, which takes a while.
+# Debian (debootstrap --variant=minbase SUITE: bookworm, the default, or
+# trixie), on a fresh clone of this repository's HEAD, and prints how long
+# each took.
+#   try-bare-debian.sh [SUITE]
+# The bare root is made once under build/bare/SUITE and kept; each try works
+# on a copy of it. Not part of the tests: it downloads and installs
+# everything, which takes a while.
 set -eu
 cd "$(dirname "$0")/.."
-bare=$PWD/build/bare/root
-try=$PWD/build/bare/try
+suite=${1:-bookworm}
+bare=$PWD/build/bare/$suite/root
+try=$PWD/build/bare/$suite/try
 if [ ! -f "$bare/.ready" ]; then
-  sh scripts/guest-root.sh make "$bare"
+  sh scripts/guest-root.sh make "$bare" "$suite"
   touch "$bare/.ready"
 fi
 sh scripts/guest-root.sh remove "$try"
@@ -19,6 +23,6 @@ for command in "bash scripts/run.sh" "bash scripts/test.sh"; do
   start=$(date +%s)
   status=0
   sh scripts/guest-root.sh run "$try" sh -c "cd /root/lumiqa && $command" || status=$?
-  echo "bare Debian 12: '$command' ended with status $status after $(($(date +%s) - start)) s"
+  echo "bare $suite: '$command' ended with status $status after $(($(date +%s) - start)) s"
   [ "$status" -eq 0 ] || exit "$status"
 done
