@@ -3,13 +3,19 @@
 # Debian (debootstrap --variant=minbase SUITE: bookworm, the default, or
 # trixie), on a fresh clone of this repository's HEAD, and prints how long
 # each took.
-#   try-bare-debian.sh [SUITE]
+#   try-bare-debian.sh [SUITE [COMMAND...]]
+# Other commands, given after the suite, are tried instead of the two.
 # The bare root is made once under build/bare/SUITE and kept; each try works
 # on a copy of it. Not part of the tests: it downloads and installs
 # everything, which takes a while.
 set -eu
 cd "$(dirname "$0")/.."
 suite=${1:-bookworm}
+if [ "$#" -gt 1 ]; then
+  shift
+else
+  set -- "bash scripts/run.sh" "bash scripts/test.sh"
+fi
 bare=$PWD/build/bare/$suite/root
 try=$PWD/build/bare/$suite/try
 if [ ! -f "$bare/.ready" ]; then
@@ -19,7 +25,7 @@ fi
 sh scripts/guest-root.sh remove "$try"
 cp -a "$bare" "$try"
 git clone -q . "$try/root/lumiqa"
-for command in "bash scripts/run.sh" "bash scripts/test.sh"; do
+for command in "$@"; do
   start=$(date +%s)
   status=0
   sh scripts/guest-root.sh run "$try" sh -c "cd /root/lumiqa && $command" || status=$?
