@@ -9,13 +9,31 @@
 #   guest-root.sh run DIR CMD...   CMD as root inside DIR (chroot), with a
 #                                  clean environment
 #   guest-root.sh remove DIR       deletes DIR
-# The command runs in a mount namespace of its own, where /proc, /sys, a
-# small /dev and /tmp are mounted for it: the mounts end with it however it
-# ends, killed included, and the machine never sees them. Its /dev holds only
+# debootstrap and the command run in a mount namespace of their own whose
+# mounts propagate nowhere, where /proc, /sys, a small /dev and /tmp are
+# mounted for the command: the mounts end with it however it ends, killed
+# included, and the machine never sees them. It works from inside such a
+# root too (a Debian 13 root making a Debian 12 one). Its /dev holds only
 # the few device nodes a program needs, each bound in alone, so nothing in
 # the root can reach the machine's other devices. Deleting refuses while
 # anything is mounted below DIR and never crosses into another file system.
 set -eu
+
+# Replaces this script with "$@" in a new mount namespace made private. In a
+# chroot "/" is no mount point and the mount the chroot lives on cannot be
+# named, so it cannot be made private; but a mount made below a shared mount
+# is shared itself, so if none of the chroot's own mounts is shared (as in a
+# root entered with "run"), neither is the one below them.
+private_namespace() {
+  exec unshare --mount --propagation unchanged sh -c '
+    if ! mount --make-rprivate / 2>/dev/null; then
+      grep -q . /proc/self/mountinfo && ! grep -q " shared:" /proc/self/mountinfo || {
+        echo "refusing to mount: this chroot may pass its mounts on to the machine" >&2
+        exit 1
+      }
+    fi
+    exec "$@"' sh "$@"
+}
 
 remove() {
   dir=$(realpath -m "$1")
@@ -35,12 +53,12 @@ case "${1:-}" in
     mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk -v host="$host" '$2 == host { print $1; exit }')
     [ -n "$mirror" ] || { echo "this machine's apt sources name no mirror for $host" >&2; exit 1; }
     remove "$2"
-    debootstrap --variant=minbase "$suite" "$2" "$mirror"
+    private_namespace debootstrap --variant=minbase "$suite" "$2" "$mirror"
     ;;
   run)
     root=$(realpath "$2")
     shift 2
-    exec unshare --mount --propagation private sh -c '
+    private_namespace sh -c '
       set -eu
       root=$1
       shift
