@@ -2,10 +2,11 @@
 # Debian roots for the project's own use, made, entered and deleted without
 # harm to the machine they are on.
 #   guest-root.sh make DIR [SUITE] a bare Debian in DIR (debootstrap
-#                                  --variant=minbase SUITE: bookworm, the
-#                                  default, or trixie), from the Debian
-#                                  mirror of this machine, itself Debian 12
-#                                  or 13
+#                                  --variant=minbase SUITE: bookworm or
+#                                  trixie, by default this machine's own),
+#                                  from the Debian mirror of this machine,
+#                                  itself Debian 12 or 13; a root of that
+#                                  suite already made there is kept
 #   guest-root.sh run DIR CMD...   CMD as root inside DIR (chroot), with a
 #                                  clean environment
 #   guest-root.sh remove DIR       deletes DIR
@@ -46,14 +47,18 @@ remove() {
 
 case "${1:-}" in
   make)
-    suite=${3:-bookworm}
     # One mirror holds every Debian release: the one this machine's own
     # release comes from.
     host=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    suite=${3:-$host}
+    # Marked only once debootstrap has finished, so that a root left half
+    # made is made again.
+    [ "$(cat "$2/.lumiqa-root" 2>/dev/null)" = "$suite" ] && exit 0
     mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk -v host="$host" '$2 == host { print $1; exit }')
     [ -n "$mirror" ] || { echo "this machine's apt sources name no mirror for $host" >&2; exit 1; }
     remove "$2"
-    private_namespace debootstrap --variant=minbase "$suite" "$2" "$mirror"
+    private_namespace sh -c 'debootstrap --variant=minbase "$1" "$2" "$3" && echo "$1" > "$2/.lumiqa-root"' \
+      sh "$suite" "$2" "$mirror"
     ;;
   run)
     root=$(realpath "$2")

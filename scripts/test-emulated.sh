@@ -14,7 +14,7 @@ root=$project/build/emulator/root
 image=$project/build/emulator/disk.img
 
 if [ ! -f "$root/.ready" ]; then
-  sh scripts/guest-root.sh make "$root" "$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  sh scripts/guest-root.sh make "$root"
   sh scripts/guest-root.sh run "$root" sh -c 'dpkg --add-architecture i386 && apt-get update &&
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
       linux-image-amd64 wine wine32:i386 xvfb xauth cmake fonts-wine'

@@ -18,10 +18,7 @@ else
 fi
 bare=$PWD/build/bare/$suite/root
 try=$PWD/build/bare/$suite/try
-if [ ! -f "$bare/.ready" ]; then
-  sh scripts/guest-root.sh make "$bare" "$suite"
-  touch "$bare/.ready"
-fi
+sh scripts/guest-root.sh make "$bare" "$suite"
 sh scripts/guest-root.sh remove "$try"
 cp -a "$bare" "$try"
 git clone -q . "$try/root/lumiqa"

@@ -33,10 +33,7 @@ fi
 git cat-file -e "$commit^{commit}" 2>/dev/null || { echo "this clone lacks commit $commit" >&2; exit 1; }
 
 root=$PWD/build/verify-release/$suite
-if [ ! -f "$root/.ready" ]; then
-  sh scripts/guest-root.sh make "$root" "$suite"
-  touch "$root/.ready"
-fi
+sh scripts/guest-root.sh make "$root" "$suite"
 # The toolchain at the versions named; the rest of what building the release
 # needs (CMake and make of that Debian, GoogleTest because configuring reads
 # the tests) at that release's own versions. Installed only when missing.
