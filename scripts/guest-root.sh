@@ -1,40 +1,26 @@
 #!/bin/sh
 # Debian roots for the project's own use, made, entered and deleted without
 # harm to the machine they are on.
-#   guest-root.sh make DIR [SUITE] a bare Debian in DIR (debootstrap
+#   guest-root.sh make DIR [SUITE [ARG...]]
+#                                  a bare Debian in DIR (mmdebstrap
 #                                  --variant=minbase SUITE: bookworm or
-#                                  trixie, by default this machine's own),
-#                                  from the Debian mirror of this machine,
-#                                  itself Debian 12 or 13; a root of that
-#                                  suite already made there is kept
-#   guest-root.sh run DIR CMD...   CMD as root inside DIR (chroot), with a
+#                                  trixie; empty or absent, this machine's
+#                                  own); ARGs are mmdebstrap's options, in
+#                                  the --name=value form (--include=,
+#                                  --architectures=, hooks), and mirrors: by
+#                                  default the Debian mirror of this
+#                                  machine, itself Debian 12 or 13. A root
+#                                  already made there by the same call is
+#                                  kept.
+#   guest-root.sh run DIR CMD...   CMD as root inside DIR (bwrap), with a
 #                                  clean environment
 #   guest-root.sh remove DIR       deletes DIR
-# debootstrap and the command run in a mount namespace of their own whose
-# mounts propagate nowhere, where /proc, /sys, a small /dev and /tmp are
-# mounted for the command: the mounts end with it however it ends, killed
-# included, and the machine never sees them. It works from inside such a
-# root too (a Debian 13 root making a Debian 12 one). Its /dev holds only
-# the few device nodes a program needs, each bound in alone, so nothing in
-# the root can reach the machine's other devices. Deleting refuses while
-# anything is mounted below DIR and never crosses into another file system.
+# mmdebstrap and bwrap both mount in a namespace that ends with them, killed
+# included, and bwrap gives the command only the few device nodes a program
+# needs, so nothing in the root can reach the machine's disks. Deleting
+# refuses while anything is mounted below DIR and never crosses into another
+# file system.
 set -eu
-
-# Replaces this script with "$@" in a new mount namespace made private. In a
-# chroot "/" is no mount point and the mount the chroot lives on cannot be
-# named, so it cannot be made private; but a mount made below a shared mount
-# is shared itself, so if none of the chroot's own mounts is shared (as in a
-# root entered with "run"), neither is the one below them.
-private_namespace() {
-  exec unshare --mount --propagation unchanged sh -c '
-    if ! mount --make-rprivate / 2>/dev/null; then
-      grep -q . /proc/self/mountinfo && ! grep -q " shared:" /proc/self/mountinfo || {
-        echo "refusing to mount: this chroot may pass its mounts on to the machine" >&2
-        exit 1
-      }
-    fi
-    exec "$@"' sh "$@"
-}
 
 remove() {
   dir=$(realpath -m "$1")
@@ -47,47 +33,48 @@ remove() {
 
 case "${1:-}" in
   make)
-    # One mirror holds every Debian release: the one this machine's own
-    # release comes from.
+    dir=$2
     host=$(. /etc/os-release && echo "$VERSION_CODENAME")
     suite=${3:-$host}
-    # Marked only once debootstrap has finished, so that a root left half
+    shift $(($# < 3 ? 2 : 3))
+    mirrors=0
+    for arg do
+      case $arg in -*) ;; *) mirrors=1 ;; esac
+    done
+    if [ "$mirrors" -eq 0 ]; then
+      # One mirror holds every Debian release: the one this machine's own
+      # release comes from.
+      mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk -v host="$host" '$2 == host { print $1; exit }')
+      [ -n "$mirror" ] || { echo "this machine's apt sources name no mirror for $host" >&2; exit 1; }
+      set -- "$@" "$mirror"
+    fi
+    # Marked only once mmdebstrap has finished, so that a root left half
     # made is made again.
-    [ "$(cat "$2/.lumiqa-root" 2>/dev/null)" = "$suite" ] && exit 0
-    mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk -v host="$host" '$2 == host { print $1; exit }')
-    [ -n "$mirror" ] || { echo "this machine's apt sources name no mirror for $host" >&2; exit 1; }
-    remove "$2"
-    private_namespace sh -c 'debootstrap --variant=minbase "$1" "$2" "$3" && echo "$1" > "$2/.lumiqa-root"' \
-      sh "$suite" "$2" "$mirror"
+    call=$(printf '%s\n' "$suite" "$@")
+    [ "$(cat "$dir/.lumiqa-root" 2>/dev/null)" = "$call" ] && exit 0
+    remove "$dir"
+    mkdir -p "$dir"
+    # Run as root, mmdebstrap's own mount namespace keeps the machine's
+    # propagation: where "/" is shared, as systemd makes it, its mounts of
+    # /proc and /sys would reach the machine and outlive a killed run.
+    # unshare's namespace is private. Options may follow the suite, as
+    # mmdebstrap reads them anywhere.
+    unshare --mount mmdebstrap --variant=minbase --mode=unshare "$suite" "$dir" "$@"
+    printf '%s\n' "$call" > "$dir/.lumiqa-root"
     ;;
   run)
     root=$(realpath "$2")
     shift 2
-    private_namespace sh -c '
-      set -eu
-      root=$1
-      shift
-      mount -t proc proc "$root/proc"
-      mount -t sysfs sysfs "$root/sys"
-      mount -t tmpfs -o mode=755,nosuid dev "$root/dev"
-      for node in null zero full random urandom tty; do
-        : > "$root/dev/$node"
-        mount --bind "/dev/$node" "$root/dev/$node"
-      done
-      mkdir "$root/dev/pts" "$root/dev/shm"
-      mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-      ln -s pts/ptmx "$root/dev/ptmx"
-      mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-      mount -t tmpfs -o mode=1777 tmp "$root/tmp"
-      exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-    ' sh "$root" "$@"
+    exec bwrap --bind "$root" / --dev /dev --proc /proc --perms 1777 --tmpfs /tmp \
+      --unshare-pid --die-with-parent --chdir / --clearenv --setenv HOME /root \
+      --setenv TERM "${TERM:-dumb}" --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+      "$@"
     ;;
   remove)
     remove "$2"
     ;;
   *)
-    echo "usage: guest-root.sh make DIR [SUITE] | run DIR COMMAND... | remove DIR" >&2
+    echo "usage: guest-root.sh make DIR [SUITE [ARG...]] | run DIR COMMAND... | remove DIR" >&2
     exit 2
     ;;
 esac

@@ -9,7 +9,7 @@ packages="make cmake g++ googletest git
   wine wine32:i386 wine64 xvfb xauth fonts-wine fonts-ipafont-gothic
   imagemagick icoutils locales zip unzip
   clang libclang-rt-dev clang-tidy clang-format cppcheck python3-pefile python3-capstone
-  qemu-system-x86 debootstrap e2fsprogs"
+  qemu-system-x86 e2fsprogs mmdebstrap bubblewrap"
 
 missing=""
 for package in $packages; do

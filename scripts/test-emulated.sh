@@ -2,24 +2,19 @@
 # Runs the shipped 32-bit build's Windows tests (ctest --preset windows) on a
 # machine whose CPU cannot execute 32-bit x86 code: inside a Debian guest
 # under QEMU's full software emulation, where 32-bit Wine does run. Needs
-# build/windows built; the guest is made once, from the machine's own Debian
-# mirror, under build/emulator (scripts/guest-root.sh). The guest runs the
-# machine's own release (Debian 12 or 13): its ctest reads the test files
-# that this machine's CMake wrote, and the Wine it tests is the one the
-# machine's other tests use.
+# build/windows built; the guest is made once, in one call, from the
+# machine's own Debian mirror, under build/emulator (scripts/guest-root.sh),
+# and kept. The guest runs the machine's own release (Debian 12 or 13): its
+# ctest reads the test files that this machine's CMake wrote, and the Wine
+# it tests is the one the machine's other tests use.
 set -eu
 cd "$(dirname "$0")/.."
 project=$PWD
 root=$project/build/emulator/root
 image=$project/build/emulator/disk.img
 
-if [ ! -f "$root/.ready" ]; then
-  sh scripts/guest-root.sh make "$root"
-  sh scripts/guest-root.sh run "$root" sh -c 'dpkg --add-architecture i386 && apt-get update &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-      linux-image-amd64 wine wine32:i386 xvfb xauth cmake fonts-wine'
-  touch "$root/.ready"
-fi
+sh scripts/guest-root.sh make "$root" "" --architectures=amd64,i386 \
+  --include=linux-image-amd64,wine,wine32:i386,xvfb,xauth,cmake,fonts-wine
 
 # The project at the same path inside the guest, so that the build tree's
 # absolute paths hold there too.

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Tries the README's two commands as a new user would: as root in a bare
-# Debian (debootstrap --variant=minbase SUITE: bookworm, the default, or
+# Debian (mmdebstrap --variant=minbase SUITE: bookworm, the default, or
 # trixie), on a fresh clone of this repository's HEAD, and prints how long
 # each took.
 #   try-bare-debian.sh [SUITE [COMMAND...]]
